@@ -35,7 +35,8 @@ step_first_process() {  # the background step's process id
     while [ -n "$pid" ]; do
         ids="$(awk '/^NSpid:/ { print NF - 1 }' "/proc/$pid/status" 2>/dev/null)"
         [ "${ids:-0}" -gt 1 ] && { echo "$pid"; return; }
-        read -r pid _ <"/proc/$pid/task/$pid/children" 2>/dev/null || return
+        pid="$(cat "/proc/$pid/task/$pid/children" 2>/dev/null)"
+        pid="${pid%% *}"
     done
 }
 
