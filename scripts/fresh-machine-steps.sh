@@ -75,14 +75,17 @@ wait_for_main_window() {  # step's process id, limit in seconds, xwininfo argume
     done
 }
 
-# The display xvfb-run picked inside the machine, found through the key it keeps in its
-# own folder under the machine's /tmp; prints XAUTHORITY=file and the display.
-xvfb_run_display() {
-    local auth display
+# The display an xvfb-run started inside the machine picked, found through the key it
+# keeps in a folder of its own under the machine's /tmp, one that was not there before;
+# prints the key's file and the display.
+xvfb_run_display() {  # the folders that were there before, as ls lists them
+    local before="$1" folder display
     for _ in $(seq 240); do
-        auth="$(ls -t "$root"/tmp/xvfb-run.*/Xauthority 2>/dev/null | head -n 1)"
-        [ -n "$auth" ] && display="$(xauth -f "$auth" list 2>/dev/null | sed -n 's/^[^ ]*\(:[0-9]*\) .*/\1/p' | head -n 1)"
-        [ -n "${display:-}" ] && { echo "$auth $display"; return 0; }
+        for folder in "$root"/tmp/xvfb-run.*; do
+            [[ $'\n'"$before"$'\n' == *$'\n'"$folder"$'\n'* ]] && continue
+            display="$(xauth -f "$folder/Xauthority" list 2>/dev/null | sed -n 's/^[^ ]*\(:[0-9]*\) .*/\1/p')"
+            [ -n "$display" ] && { echo "$folder/Xauthority ${display%%$'\n'*}"; return 0; }
+        done
         sleep 0.5
     done
     return 1
@@ -103,14 +106,15 @@ printed_recipe() {  # step options
 # Types a recipe's lines as a user would: each but the last to its end, then the last,
 # which starts the program on a virtual display, until the main window shows.
 run_recipe() {  # log's name, name in the notes, recipe, step options
-    local log="$logs/$1.log" name="$2" recipe="$3" start pid found
+    local log="$logs/$1.log" name="$2" recipe="$3" start pid found before
     shift 3
     start="$(date +%s.%N)"
     limit="$window_limit" step "$@" -- "${recipe%$'\n'*}" >"$log" 2>&1 ||
         { failed "$name: '${recipe%$'\n'*}' failed (see ${log##*/})"; return; }
+    before="$(ls -d "$root"/tmp/xvfb-run.* 2>/dev/null)"
     limit="$window_limit" step "$@" -- "${recipe##*$'\n'}" >>"$log" 2>&1 &
     pid=$!
-    if found="$(xvfb_run_display)" && XAUTHORITY="${found% *}" wait_for_main_window "$pid" "$window_limit" \
+    if found="$(xvfb_run_display "$before")" && XAUTHORITY="${found% *}" wait_for_main_window "$pid" "$window_limit" \
         -display "${found#* }"; then
         say "$name: main window after $(seconds_since "$start") s"
     else
