@@ -17,8 +17,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (!control_.Backdrop()) return;
+        const Picture::Image& pixels = control_.Backdrop()->Pixels();
         QPainter painter(this);
-        painter.drawImage(0, 0, control_.Backdrop()->Pixels().image);
+        if (devicePixelRatioF() > 1 && !pixels.doubleSize.isNull()) {
+            // Into the 1x picture's box: at ratio 2 each pixel lands on one device pixel,
+            // at 1.25 or 1.5 the smooth scaling keeps the outlines even.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels.image.size())), pixels.doubleSize);
+        } else {
+            painter.drawImage(0, 0, pixels.image);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A canvas that draws its backdrop picture at its top left corner.
+// A canvas that draws its backdrop picture at its top left corner, from the picture's
+// double-size pixels where the screen has more than one device pixel to a pixel.
 #include "framework/Control.h"
 
 #include <memory>

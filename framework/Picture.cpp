@@ -15,12 +15,28 @@ std::optional<std::string>& ChosenFolder() {
     return folder;
 }
 
+// "name@2x.ext" beside "name.ext", the usual name of a picture drawn for twice the size.
+QString DoubleSizeName(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= fileName.lastIndexOf(u'/')) return fileName + QStringLiteral("@2x");
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+// A double-size file that is not twice the picture's size belongs to another picture.
+QImage DoubleSizeOf(const QImage& image, const QDir& folder, const QString& fileName) {
+    QImage doubleSize(folder.filePath(DoubleSizeName(fileName)));
+    return doubleSize.size() == image.size() * 2 ? doubleSize : QImage();
+}
+
 }  // namespace
 
 std::shared_ptr<Picture> Picture::OpenFromApp(const std::string& fileName) {
-    QImage image(QDir(QString::fromStdString(ResourcesFolder())).filePath(QString::fromStdString(fileName)));
+    const QDir folder(QString::fromStdString(ResourcesFolder()));
+    const QString name = QString::fromStdString(fileName);
+    const QImage image(folder.filePath(name));
     if (image.isNull()) return nullptr;
-    return std::shared_ptr<Picture>(new Picture(std::make_unique<Image>(Image{std::move(image)})));
+    auto pixels = std::make_unique<Image>(Image{image, DoubleSizeOf(image, folder, name)});
+    return std::shared_ptr<Picture>(new Picture(std::move(pixels)));
 }
 
 Picture::Picture(std::unique_ptr<Image> image) : image_(std::move(image)) {}

@@ -7,6 +7,7 @@ namespace fw {
 
 struct Picture::Image {
     QImage image;
+    QImage doubleSize;  // drawn for twice the size, for screens above one device pixel a pixel; or null
 };
 
 }  // namespace fw

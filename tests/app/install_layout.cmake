@@ -20,12 +20,13 @@ endfunction()
 
 expect_file("${PREFIX}/bin/quendrel")
 
-# The pictures where the program looks for them, which is the share folder.
+# The pictures, each with its @2x file, where the program looks for them, which is the
+# share folder.
 get_filename_component(pictures "${PREFIX}/bin/${FROM_BINDIR}" ABSOLUTE)
 if(NOT pictures STREQUAL "${PREFIX}/share/quendrel/resources")
   string(APPEND problems "\n  the program looks for its pictures in ${pictures}")
 endif()
-foreach(picture puzzle128.gif puzzle256.gif Quendreltitle.png)
+foreach(picture puzzle128.gif puzzle128@2x.gif puzzle256.gif puzzle256@2x.gif Quendreltitle.png Quendreltitle@2x.png)
   expect_file("${pictures}/${picture}")
 endforeach()
 
