@@ -20,20 +20,32 @@ QWidget* Owner() {
     return owner ? owner->Host().frame : nullptr;
 }
 
+// The toolkit's own dialog on Wayland, the desktop's elsewhere. The desktop's (GTK's, on
+// a GNOME-like desktop) opens on a Wayland connection of its own and names no owner
+// there, so the compositor may place it under the main window it blocks; on X it is
+// owned like the toolkit's.
+QFileDialog::Options FileDialogOptions() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return QFileDialog::DontUseNativeDialog;
+    return {};
+}
+
 class ToolkitDesktop : public Desktop {
 public:
     // Plain text: a message may quote a data file, whose names must show as they are.
-    // The box has no title of its own: the platform gives it the program's name.
+    // Titled with the program's name, which the platforms would give an untitled window
+    // anyway: where the toolkit draws the title bar itself it draws the window's own.
     void MsgBox(const std::string& text) override {
         QMessageBox box(Owner());
+        box.setWindowTitle(QCoreApplication::applicationName());
         box.setTextFormat(Qt::PlainText);
         box.setText(QString::fromStdString(text));
         box.exec();
     }
     void Beep() override { QApplication::beep(); }
     std::optional<std::string> ChooseFileToOpen(const std::string& nameFilter) override {
-        QString path = QFileDialog::getOpenFileName(Owner(), QString(), QString(),
-                                                    QString::fromStdString(nameFilter));
+        // Titled as the toolkit titles its own; GTK's would have none.
+        QString path = QFileDialog::getOpenFileName(Owner(), QStringLiteral("Open"), QString(),
+                                                    QString::fromStdString(nameFilter), nullptr, FileDialogOptions());
         if (path.isEmpty()) return std::nullopt;
         return path.toStdString();
     }

@@ -1,15 +1,17 @@
 # Sourced by scripts/run, scripts/test and scripts/bench: each installs from Debian's
 # packages (through sudo when not root) what it needs and is missing.
 
-# Building and running the application.
-QUENDREL_RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
+# Building and running the application, with the toolkit's Wayland platform: without it
+# the program runs through XWayland on a Wayland desktop, and not at all where that is
+# missing.
+QUENDREL_RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fonts-dejavu-core fonts-liberation2)
 # The test suite: GoogleTest, the fuzzer (the release's own clang and its sanitizer
 # runtime), a virtual display and X's client library for the real-desktop tests, a
-# headless Wayland compositor, the toolkit's Wayland platform and a client that tells
-# when the compositor is up for their Wayland leg, and the tools that make and check
-# the Debian package (its dependency scan runs file).
-QUENDREL_TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev xvfb xauth libxcb1-dev weston qt6-wayland wayland-utils
-                        binutils dpkg-dev file)
+# headless Wayland compositor and a client that tells when it is up for their Wayland
+# leg, the toolkit's GTK platform theme for the runs as on a GNOME desktop, and the tools
+# that make and check the Debian package (its dependency scan runs file).
+QUENDREL_TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev xvfb xauth libxcb1-dev weston wayland-utils
+                        qt6-gtk-platformtheme binutils dpkg-dev file)
 # A virtual display, for starting the program on a machine without one.
 QUENDREL_VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth)
 # The benchmarks, which also start a virtual display where there is none.

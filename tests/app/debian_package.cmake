@@ -1,6 +1,7 @@
 # Makes the Debian package of the build, unpacks it into a scratch root and checks that it
-# holds exactly what `cmake --install` installs, under /usr, and that it names the
-# toolkit's libraries among its dependencies.
+# holds exactly what `cmake --install` installs, under /usr, that it names the toolkit's
+# libraries among its dependencies, and that it recommends the layouts' font and the
+# toolkit's Wayland platform.
 # cmake -DBUILD_DIR=... -DSCRATCH=... -P debian_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -34,11 +35,20 @@ if(NOT packaged STREQUAL installed)
   message(FATAL_ERROR "the package holds\n  ${packaged}\nbut the install holds\n  ${installed}")
 endif()
 
-run(dpkg-deb -f "${deb}" Depends)
-foreach(library libqt6widgets6 libqt6gui6 libqt6core6)
-  string(FIND "${out}" "${library}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the package's dependencies lack ${library}: ${out}")
-  endif()
-endforeach()
-message(STATUS "${deb}: ${packaged}; depends on ${out}")
+# Each named package must be in the control field, by its name alone.
+function(expect_in_field field)
+  run(dpkg-deb -f "${deb}" ${field})
+  string(REGEX REPLACE " *\\([^)]*\\)" "" names "${out}")
+  string(REGEX REPLACE "[ \n]" "" names "${names}")
+  string(REPLACE "," ";" names "${names}")
+  foreach(package ${ARGN})
+    if(NOT package IN_LIST names)
+      message(FATAL_ERROR "the package's ${field} lacks ${package}: ${out}")
+    endif()
+  endforeach()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+expect_in_field(Depends libqt6widgets6 libqt6gui6 libqt6core6)
+set(depends "${out}")
+expect_in_field(Recommends fonts-liberation2 qt6-wayland)
+message(STATUS "${deb}: ${packaged}; depends on ${depends}; recommends ${out}")

@@ -2,7 +2,8 @@
 // its path in the dialog's name field, the real message box read as the user reads it,
 // and the report read back line by line. Names and values from a file reach the box as
 // they are, never as markup, and each dialog belongs to the main window, the box that
-// opens right after the file dialog has closed too.
+// opens right after the file dialog has closed too. Each shows its title also where the
+// toolkit draws the title bar: the box the program's name, the file dialog "Open".
 #include "DesktopTest.h"
 
 #include "analysis/Copyright.h"
@@ -82,9 +83,11 @@ TEST_P(LoadDataRunTest, ThroughTheRealDialogs) {
     LoadData(w, "2", ".5", path, run.message ? 1 : 0);
     const std::string after = DateLine();
 
-    ASSERT_EQ(dialogs.Seen().size(), run.message ? 2u : 1u);
-    for (const fw::testing::DialogSeen& seen : dialogs.Seen())
+    for (const fw::testing::DialogSeen& seen : dialogs.Seen()) {
         EXPECT_EQ(seen.owner, w.ClassName()) << "the " << seen.kind << " has no owner, or another";
+        EXPECT_EQ(seen.title, seen.kind == "message box" ? "Quendrel" : "Open") << "the " << seen.kind << "'s title";
+    }
+    ASSERT_EQ(dialogs.Seen().size(), run.message ? 2u : 1u);
     EXPECT_EQ(dialogs.Seen()[0].kind, "file dialog");
     EXPECT_EQ(dialogs.Seen()[0].text, "Text files (*.txt *.dat)");
     if (run.message) {

@@ -1,47 +1,29 @@
 #include "framework/testing/desktop/DialogAnswerer.h"
 
-#include "framework/Window.h"
-#include "framework/WindowRegistry.h"
-#include "framework/detail/HostFrame.h"
-#include "framework/detail/WindowHost.h"
 #include "framework/testing/Activation.h"
-#include "framework/testing/desktop/XConnection.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
-#include <QWindow>
 
 #include <deque>
-#include <functional>
+#include <optional>
 
 namespace fw::testing {
 namespace {
 
 constexpr int kPollMs = 10;
 
+enum class AnswerKind { AcceptMessageBox, ChooseFile, CancelFileDialog };
+
 struct Answer {
-    bool forFileDialog;
+    AnswerKind kind;
     std::string path;
 };
-
-// The label's text as is when it takes it as plain text; else the text its markup shows.
-std::string ShownText(const QMessageBox& box) {
-    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    if (!label) return box.text().toStdString();
-    const QString text = label->text();
-    const Qt::TextFormat format = label->textFormat();
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) return text.toStdString();
-    QTextDocument shown;
-    shown.setHtml(text);
-    return shown.toPlainText().toStdString();
-}
 
 void Accept(QMessageBox& box) {
     QAbstractButton* button = box.defaultButton();
@@ -62,44 +44,14 @@ void Choose(QFileDialog& dialog, const std::string& path) {
     QTest::keyClick(name, Qt::Key_Return);
 }
 
-bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-// The class name of the program's window whose frame matches; empty when none does.
-std::string ProgramWindow(const std::function<bool(const QWidget& frame)>& matches) {
-    for (Window* window : OpenWindows())
-        if (matches(*window->Host().frame)) return window->ClassName();
-    return "";
-}
-
-std::string OwnerInToolkit(const QWidget& modal) {
-    const QWindow* parent = modal.windowHandle()->transientParent();
-    if (!parent) return "";
-    const std::string name = ProgramWindow([&](const QWidget& frame) { return frame.windowHandle() == parent; });
-    return name.empty() ? "a window not the program's" : name;
-}
-
-// Read over X, after the toolkit's own fallbacks: its title and owner.
-void ReadOnScreen(QWidget& modal, DialogSeen& seen) {
-    if (!OnX()) return;
-    XConnection x;
-    if (!x.Ok()) return;
-    const auto id = static_cast<xcb_window_t>(modal.winId());
-    seen.title = x.WindowTitle(id);
-    const xcb_window_t owner = x.TransientFor(id);
-    if (owner == XCB_WINDOW_NONE) return;
-    seen.ownerOnScreen = ProgramWindow([&](const QWidget& frame) { return frame.internalWinId() == owner; });
-    if (seen.ownerOnScreen.empty()) seen.ownerOnScreen = "X window " + std::to_string(owner) + ", not the program's";
-}
-
-// What the user and the window system see of it, but whether it is answered.
-DialogSeen Describe(QWidget& modal) {
-    DialogSeen seen{modal.metaObject()->className()};
-    if (auto* box = qobject_cast<QMessageBox*>(&modal)) seen = {"message box", ShownText(*box)};
-    if (auto* files = qobject_cast<QFileDialog*>(&modal))
-        seen = {"file dialog", files->nameFilters().join(";;").toStdString()};
-    seen.owner = OwnerInToolkit(modal);
-    ReadOnScreen(modal, seen);
-    return seen;
+bool Fits(const Answer& answer, const QWidget& modal) {
+    auto* files = qobject_cast<const QFileDialog*>(&modal);
+    switch (answer.kind) {
+    case AnswerKind::AcceptMessageBox: return qobject_cast<const QMessageBox*>(&modal) != nullptr;
+    case AnswerKind::ChooseFile: return files && !IsNativeFileDialog(modal);
+    case AnswerKind::CancelFileDialog: return files != nullptr;
+    }
+    return false;
 }
 
 void Dismiss(QWidget& modal) {
@@ -114,22 +66,28 @@ struct DialogAnswerer::State {
     std::deque<Answer> queue;
     std::vector<DialogSeen> seen;
 
-    // A dialog is read once it is exposed: its title and owner are on the server by
-    // then. The answer leaves the queue before it is given: answering may open another
-    // dialog, whose event loop polls again.
+    // A dialog is read once it is on screen, its title and owner with it. The answer leaves the queue before it is given: answering may open another dialog,
+    // whose event loop polls again.
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !modal->windowHandle()->isExposed()) return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        auto* files = qobject_cast<QFileDialog*>(modal);
-        const bool fits = !queue.empty() && ((box && !queue.front().forFileDialog) || (files && queue.front().forFileDialog));
-        seen.push_back(Describe(*modal));
+        if (!modal || !modal->isVisible()) return;
+        const std::optional<DialogSeen> dialog = ReadDialog(*modal);
+        if (!dialog) return;
+        const bool fits = !queue.empty() && Fits(queue.front(), *modal);
+        seen.push_back(*dialog);
         seen.back().answered = fits;
         if (!fits) return Dismiss(*modal);
         const Answer answer = queue.front();
         queue.pop_front();
-        if (box) Accept(*box);
-        else Choose(*files, answer.path);
+        Give(answer, *modal);
+    }
+
+    static void Give(const Answer& answer, QWidget& modal) {
+        switch (answer.kind) {
+        case AnswerKind::AcceptMessageBox: return Accept(*qobject_cast<QMessageBox*>(&modal));
+        case AnswerKind::ChooseFile: return Choose(*qobject_cast<QFileDialog*>(&modal), answer.path);
+        case AnswerKind::CancelFileDialog: return qobject_cast<QFileDialog*>(&modal)->reject();
+        }
     }
 };
 
@@ -140,9 +98,11 @@ DialogAnswerer::DialogAnswerer() : state_(std::make_unique<State>()) {
 
 DialogAnswerer::~DialogAnswerer() = default;
 
-void DialogAnswerer::AcceptMessageBox() { state_->queue.push_back({false, ""}); }
+void DialogAnswerer::AcceptMessageBox() { state_->queue.push_back({AnswerKind::AcceptMessageBox, ""}); }
 
-void DialogAnswerer::ChooseFile(const std::string& path) { state_->queue.push_back({true, path}); }
+void DialogAnswerer::ChooseFile(const std::string& path) { state_->queue.push_back({AnswerKind::ChooseFile, path}); }
+
+void DialogAnswerer::CancelFileDialog() { state_->queue.push_back({AnswerKind::CancelFileDialog, ""}); }
 
 const std::vector<DialogSeen>& DialogAnswerer::Seen() const { return state_->seen; }
 

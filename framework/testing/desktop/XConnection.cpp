@@ -24,6 +24,19 @@ std::optional<std::string> Property(xcb_connection_t* c, xcb_window_t window, xc
     return std::string(bytes, xcb_get_property_value_length(reply.get()));
 }
 
+std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t window) {
+    Owned<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
+    if (!reply) return {};
+    const xcb_window_t* children = xcb_query_tree_children(reply.get());
+    return {children, children + xcb_query_tree_children_length(reply.get())};
+}
+
+bool Viewable(xcb_connection_t* c, xcb_window_t window) {
+    Owned<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 }  // namespace
 
 XConnection::XConnection() : c(xcb_connect(nullptr, nullptr)) {}
@@ -50,6 +63,18 @@ xcb_window_t XConnection::TransientFor(xcb_window_t window) const {
     xcb_window_t owner = XCB_WINDOW_NONE;
     if (value && value->size() == sizeof owner) std::memcpy(&owner, value->data(), sizeof owner);
     return owner;
+}
+
+std::vector<xcb_window_t> XConnection::ShownOwnedWindows() const {
+    std::vector<xcb_window_t> found;
+    for (xcb_window_t top : Children(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root)) {
+        if (!Viewable(c, top)) continue;
+        std::vector<xcb_window_t> candidates = Children(c, top);
+        candidates.push_back(top);
+        for (xcb_window_t window : candidates)
+            if (TransientFor(window) != XCB_WINDOW_NONE && Viewable(c, window)) found.push_back(window);
+    }
+    return found;
 }
 
 }  // namespace fw::testing

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <string>
+#include <vector>
 
 namespace fw::testing {
 
@@ -23,6 +24,9 @@ struct XConnection {
     // The window a window manager keeps this one above (WM_TRANSIENT_FOR); XCB_WINDOW_NONE
     // when it names none.
     xcb_window_t TransientFor(xcb_window_t window) const;
+    // The windows the user can see that name an owner, among the root's children and
+    // theirs (a window manager's frames hold the clients).
+    std::vector<xcb_window_t> ShownOwnedWindows() const;
 
     xcb_connection_t* c;
 };
