@@ -35,14 +35,15 @@ if(NOT packaged STREQUAL installed)
   message(FATAL_ERROR "the package holds\n  ${packaged}\nbut the install holds\n  ${installed}")
 endif()
 
-# Each named package must be in the control field, by its name alone.
+# Each named package must be in the control field, by its name alone, or by the name a
+# library took in Debian's move to a 64-bit time (Debian 13: libqt6core6t64).
 function(expect_in_field field)
   run(dpkg-deb -f "${deb}" ${field})
   string(REGEX REPLACE " *\\([^)]*\\)" "" names "${out}")
   string(REGEX REPLACE "[ \n]" "" names "${names}")
   string(REPLACE "," ";" names "${names}")
   foreach(package ${ARGN})
-    if(NOT package IN_LIST names)
+    if(NOT package IN_LIST names AND NOT "${package}t64" IN_LIST names)
       message(FATAL_ERROR "the package's ${field} lacks ${package}: ${out}")
     endif()
   endforeach()
