@@ -7,13 +7,23 @@ set -euo pipefail
 runtime="$(mktemp -d)"  # 0700, as a Wayland runtime folder must be
 export XDG_RUNTIME_DIR="$runtime"
 socket="quendrel-wayland"
-# In this script's process group, which ctest ends whole on a timeout; the clients weston
-# starts itself (its shell, its keyboard) end with it.
+# In this script's process group, which ctest ends whole on a timeout.
 weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 \
     --log="$runtime/log" </dev/null >/dev/null 2>&1 &
 compositor=$!
-# Without errexit: a compositor that is gone already must not keep the folder.
-trap 'set +e; kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"' EXIT
+# The clients weston starts itself (its shell, its keyboard) outlive it by seconds unless
+# they are ended too. Without errexit: a compositor that is gone already must not keep
+# the folder.
+stop_compositor() {
+    set +e
+    local clients
+    clients="$(cat "/proc/$compositor/task/$compositor/children" 2>/dev/null)"
+    kill $clients "$compositor" 2>/dev/null
+    wait "$compositor" 2>/dev/null
+    for _ in $(seq 40); do kill -0 $clients 2>/dev/null || break; sleep 0.05; done
+    rm -rf "$runtime"
+}
+trap stop_compositor EXIT
 
 # Ready once a client is told of the shell's window interface.
 for _ in $(seq 200); do
