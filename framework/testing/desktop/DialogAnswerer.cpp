@@ -5,6 +5,7 @@
 #include "framework/detail/HostFrame.h"
 #include "framework/detail/WindowHost.h"
 #include "framework/testing/Activation.h"
+#include "framework/testing/desktop/FrameWatch.h"
 #include "framework/testing/desktop/XConnection.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -20,6 +22,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace fw::testing {
 namespace {
@@ -114,18 +117,34 @@ struct DialogAnswerer::State {
     std::deque<Answer> queue;
     std::vector<DialogSeen> seen;
 
+    QPointer<QWidget> watched;
+    std::unique_ptr<FrameWatch> frames;  // of the watched dialog
+
     // A dialog is read once it is exposed: its title and owner are on the server by
-    // then. The answer leaves the queue before it is given: answering may open another
-    // dialog, whose event loop polls again.
+    // then. Answering hides it, and the program then deletes it, so that waits until
+    // its frames let it (FrameWatch.h).
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || !modal->windowHandle()->isExposed()) return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (modal != watched) {
+            watched = modal;
+            frames = std::make_unique<FrameWatch>(*modal);
+        }
+        if (!frames->Ready()) return;
+        watched = nullptr;
+        frames.reset();
+        Reply(*modal);
+    }
+
+    // The answer leaves the queue before it is given: answering may open another
+    // dialog, whose event loop polls again.
+    void Reply(QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        auto* files = qobject_cast<QFileDialog*>(&modal);
         const bool fits = !queue.empty() && ((box && !queue.front().forFileDialog) || (files && queue.front().forFileDialog));
-        seen.push_back(Describe(*modal));
+        seen.push_back(Describe(modal));
         seen.back().answered = fits;
-        if (!fits) return Dismiss(*modal);
+        if (!fits) return Dismiss(modal);
         const Answer answer = queue.front();
         queue.pop_front();
         if (box) Accept(*box);
