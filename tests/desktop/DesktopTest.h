@@ -18,6 +18,7 @@
 #include "framework/testing/Interaction.h"
 #include "framework/testing/desktop/BeepCounter.h"
 #include "framework/testing/desktop/DialogAnswerer.h"
+#include "framework/testing/desktop/FrameWatch.h"
 #include "framework/testing/desktop/Waiting.h"
 #include "app/AboutWnd.h"
 #include "app/Startup.h"
@@ -37,6 +38,8 @@ protected:
         for (const auto& dialog : dialogs.Seen())
             EXPECT_TRUE(dialog.answered) << "no answer was queued for a " << dialog.kind << ": " << dialog.text;
         EXPECT_EQ(dialogs.Pending(), 0) << "an answer was queued for a dialog that never came";
+        // Hidden first, once their frames let them: closing would hide them at any moment.
+        fw::testing::HideWindowsBetweenFrames();
         fw::testing::ResetRuntime();
         fw::SetResourcesFolder("");
     }

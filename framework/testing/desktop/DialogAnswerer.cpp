@@ -1,16 +1,19 @@
 #include "framework/testing/desktop/DialogAnswerer.h"
 
 #include "framework/testing/Activation.h"
+#include "framework/testing/desktop/FrameWatch.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace fw::testing {
@@ -66,20 +69,43 @@ struct DialogAnswerer::State {
     std::deque<Answer> queue;
     std::vector<DialogSeen> seen;
 
-    // A dialog is read once it is on screen, its title and owner with it. The answer leaves the queue before it is given: answering may open another dialog,
-    // whose event loop polls again.
+    QPointer<QWidget> watched;
+    std::unique_ptr<FrameWatch> frames;  // of the watched dialog
+
+    // A dialog is read once it is on screen, its title and owner with it. Answering hides
+    // it, and the program then deletes it, so that waits until its frames let it
+    // (FrameWatch.h).
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         const std::optional<DialogSeen> dialog = ReadDialog(*modal);
-        if (!dialog) return;
-        const bool fits = !queue.empty() && Fits(queue.front(), *modal);
-        seen.push_back(*dialog);
+        if (!dialog || !FramesLet(*modal)) return;
+        Reply(*modal, *dialog);
+    }
+
+    // A native dialog shows no frames of the toolkit's.
+    bool FramesLet(QWidget& modal) {
+        if (IsNativeFileDialog(modal)) return true;
+        if (&modal != watched) {
+            watched = &modal;
+            frames = std::make_unique<FrameWatch>(modal);
+        }
+        if (!frames->Ready()) return false;
+        watched = nullptr;
+        frames.reset();
+        return true;
+    }
+
+    // The answer leaves the queue before it is given: answering may open another
+    // dialog, whose event loop polls again.
+    void Reply(QWidget& modal, const DialogSeen& dialog) {
+        const bool fits = !queue.empty() && Fits(queue.front(), modal);
+        seen.push_back(dialog);
         seen.back().answered = fits;
-        if (!fits) return Dismiss(*modal);
+        if (!fits) return Dismiss(modal);
         const Answer answer = queue.front();
         queue.pop_front();
-        Give(answer, *modal);
+        Give(answer, modal);
     }
 
     static void Give(const Answer& answer, QWidget& modal) {
