@@ -133,6 +133,9 @@ check_image() {
     [[ "$recipe" == *$'\n'* ]] || { failed "image: no recipe for a machine without a display in the README"; return; }
     [ "$printed" = "$recipe" ] || failed "image: scripts/run's recipe is not the README's: $printed"
     run_recipe image "image, README's lines" "$recipe" --image
+    # On a Wayland desktop the program runs natively only with the toolkit's platform.
+    step -- "dpkg-query -W -f='\${Status}' qt6-wayland" 2>/dev/null | grep -q "install ok installed" ||
+        failed "image: scripts/run left the toolkit's Wayland platform (qt6-wayland) uninstalled"
 }
 
 # scripts/run on a display from outside the machine, in a session's runtime folder, as a
