@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <deque>
 #include <memory>
@@ -72,20 +73,20 @@ struct DialogAnswerer::State {
     QPointer<QWidget> watched;
     std::unique_ptr<FrameWatch> frames;  // of the watched dialog
 
-    // A dialog is read once it is on screen, its title and owner with it. Answering hides
-    // it, and the program then deletes it, so that waits until its frames let it
-    // (FrameWatch.h).
+    // Answering hides a dialog, and the program then deletes it, so that waits until its
+    // frames let it (FrameWatch.h); then it is read once, its title and owner with it.
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
+        if (!modal || !modal->isVisible() || !FramesLet(*modal)) return;
         const std::optional<DialogSeen> dialog = ReadDialog(*modal);
-        if (!dialog || !FramesLet(*modal)) return;
-        Reply(*modal, *dialog);
+        if (dialog) Reply(*modal, *dialog);
     }
 
-    // A native dialog shows no frames of the toolkit's.
+    // A native dialog shows no frames of the toolkit's; the toolkit's own are watched
+    // from the moment it is on screen.
     bool FramesLet(QWidget& modal) {
         if (IsNativeFileDialog(modal)) return true;
+        if (!modal.windowHandle() || !modal.windowHandle()->isExposed()) return false;
         if (&modal != watched) {
             watched = &modal;
             frames = std::make_unique<FrameWatch>(modal);
